@@ -1,0 +1,24 @@
+// The least that an SDL program with a window and sound can cost: the benchmark's yardstick.
+
+#include <SDL.h>
+
+int main(int, char*[]) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
+  SDL_Window* window =
+      SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640, 0);
+  if (!window) return 1;
+
+  SDL_AudioSpec format{};
+  format.freq = 44100;
+  format.format = AUDIO_S16SYS;
+  format.channels = 2;
+  format.samples = 1024;
+  SDL_PauseAudioDevice(SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0), 0);
+
+  SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0xFFFFFF);
+  SDL_UpdateWindowSurface(window);
+  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) continue;
+  SDL_Quit();
+  return 0;
+}
