@@ -70,13 +70,14 @@ class Bench {
  public:
   void run() {
     measureStart();
+    measureDrag("bare window");
     launch(KENO_PROGRAM, "Keno");
     report("title screen, CPU", percentOfACore(program_->id()), "% of a core");
     measureTheme("classic");
     desktop_.click(place::Classic);
     measureTheme("horror");
     report("game, peak memory after all of that", mebibytes(program_->id(), "VmHWM"), "MiB");
-    measureDrag();
+    measureDrag("game");
     program_.reset();
     measureGrowth();
   }
@@ -136,7 +137,7 @@ class Bench {
   }
 
   /// Widens the window in steps, each as soon as the picture has followed the last.
-  void measureDrag() {
+  void measureDrag(const std::string& name) {
     const auto resize = [&](int width, int height) {
       desktop_.resize(width, height);
       const Point corner{width - 2.0, height - 2.0};
@@ -146,8 +147,8 @@ class Bench {
     for (int step = 1; step <= 80; ++step) {
       steps.push_back(millisecondsFor([&] { resize(960 + 12 * step, 640 + 8 * step); }));
     }
-    report("drag to 1920 x 1280, median step", median(steps), "ms");
-    report("drag to 1920 x 1280, slowest step", std::ranges::max(steps), "ms");
+    report(name + ", drag to 1920 x 1280, median step", median(steps), "ms");
+    report(name + ", drag to 1920 x 1280, slowest step", std::ranges::max(steps), "ms");
   }
 
   /// Plays in this process, on the real platform but with no pause between frames.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "assets/picture_kit.h"
 #include "assets/sprites.h"
 
@@ -104,17 +106,17 @@ Sprite speedButton(const Materials& theme) {
   return centred(wideSize, frames);
 }
 
-/// Dark on its first frame. When it animates it lights up and dies down again, step by step.
+/// A lamp: dark on its first frame, and swelling and dying down as it animates.
 Sprite startButton(const Materials& theme) {
-  return centred(
-      {188, 52}, animation(16, [&](double phase) {
-        const double light = std::min(1.6 * sway(phase / 2), 1.0);
-        const Shape glow{.file = "art/common/start-glow.svg", .opacity = pulse(phase)};
-        return Picture{Shape{theme.startButton, {}, {30, 66, 52}},
-                       Shape{.file = theme.startButton, .tint = theme.start, .opacity = light},
-                       glow} +
-               caption("START", {0, -1}, 32, phase == 0 ? Colour{138, 170, 156} : theme.lettering);
-      }));
+  const auto frame = [&](double phase) {
+    const double light = std::min(1.5 * sway(phase / 2), 1.0);
+    return Picture{Shape{theme.startButton, {}, {30, 66, 52}},
+                   Shape{.file = theme.startButton, .tint = theme.start, .opacity = light},
+                   Shape{.file = "art/common/start-glow.svg", .opacity = pulse(phase)}} +
+           caption("START", {0, -1}, 32, {138, 170, 156}) +
+           Picture{Lettering{"START", {0, -1}, 32, theme.lettering, light}};
+  };
+  return centred({188, 52}, animation(24, frame));
 }
 
 TableLook tableLook(const Materials& theme) {

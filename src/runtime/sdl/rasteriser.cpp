@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <numbers>
 #include <sstream>
 #include <utility>
 
 namespace runtime::sdl {
 namespace {
+
+/// Drawings are rendered in bands, which can be shared out. Low bands also keep long slanted edges
+/// true, which SDL's renderer follows with little precision.
+constexpr int bandRows = 48;
+constexpr int pixelsPerWorker = 40'000;
 
 /// An SVG file taken apart, so that its contents can be put into a frame of our own.
 struct Drawing {
@@ -85,13 +92,38 @@ std::string document(const Drawing& drawing, const Axes& axes, const SDL_Rect& a
   return svg.str();
 }
 
-Surface render(const std::string& svg) {
+/// Renders the rows of `area` from `row` on, one band's worth, into the same rows of `target`.
+void renderBand(const Drawing& drawing, const Axes& axes, const SDL_Rect& area, int row,
+                SDL_Surface& target) {
+  const std::string svg =
+      document(drawing, axes, {area.x, area.y + row, area.w, std::min(bandRows, area.h - row)});
   const Handle<SDL_RWops, SDL_RWclose> source(
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-  const Surface drawn(checked(IMG_LoadSVG_RW(source.get()), "cannot draw a picture"));
+  const Surface band(checked(IMG_LoadSVG_RW(source.get()), "cannot draw a picture"));
+  SDL_ConvertPixels(
+      band->w, band->h, band->format->format, band->pixels, band->pitch, target.format->format,
+      static_cast<std::byte*>(target.pixels) + std::ptrdiff_t{row} * target.pitch, target.pitch);
+}
+
+Surface render(const Drawing& drawing, const Axes& axes, const SDL_Rect& area) {
   // The order of channels that SDL blends onto a window fastest.
-  return Surface(checked(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                         "cannot draw a picture"));
+  Surface surface(
+      checked(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_ARGB8888),
+              "cannot draw a picture"));
+  std::atomic<int> nextRow = 0;
+  const auto work = [&] {
+    for (int row = 0; (row = nextRow.fetch_add(bandRows)) < area.h;) {
+      renderBand(drawing, axes, area, row, *surface);
+    }
+  };
+
+  // The frame waits for a background, so the other cores lend a hand.
+  const int workers = std::min(SDL_GetCPUCount(), area.w * area.h / pixelsPerWorker);
+  std::vector<std::future<void>> others;
+  for (int i = 1; i < workers; ++i) others.push_back(std::async(std::launch::async, work));
+  work();
+  for (auto& other : others) other.get();
+  return surface;
 }
 
 }  // namespace
@@ -109,7 +141,7 @@ Raster Rasteriser::shape(const Shape& shape, double scale) const {
   applyTint(drawing.contents, shape.tint);
   const Axes axes = axesOf(shape, scale);
   const SDL_Rect area = cover(drawing.viewBox, axes);
-  return {render(document(drawing, axes, area)), {-area.x, -area.y}};
+  return {render(drawing, axes, area), {-area.x, -area.y}};
 }
 
 Raster Rasteriser::text(const std::string& text, double pixelSize, Colour colour) const {
