@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "assets/catalogue.h"
-#include "assets/ways.h"
+#include "assets/figures.h"
 
 namespace keno::sprites {
 

@@ -4,7 +4,7 @@
 // drawings in assets/.
 
 #include "assets/catalogue.h"
-#include "assets/ways.h"
+#include "assets/figures.h"
 
 namespace keno::sprites {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "assets/ways.h"
+#include "assets/figures.h"
 #include "state/money.h"
 
 namespace keno {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The figures of the game: groups, ways and pays. Rules, texts and pictures all draw on these.
+// The figures of the game: groups, ways, pays and denominations. Rules, texts and pictures all
+// draw on these.
 
 #include <array>
 #include <string_view>
