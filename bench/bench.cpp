@@ -93,16 +93,22 @@ class Bench {
     });
   }
 
-  /// The time from a click until the pixels around it, or some others, have changed.
-  double timeClick(Point at, std::optional<Box> watched = {}) {
-    const Box area = watched.value_or(Box::centred({20, 20}).movedBy(at));
-    const auto before = desktop_.look(area);
+  /// The time from a click until the picture has changed at all the watched points.
+  double timeClick(Point at, const std::vector<Point>& watched) {
+    const auto around = [&](Point point) {
+      return desktop_.look(Box::centred({8, 8}).movedBy(point));
+    };
+    std::vector<Desktop::Pixels> before;
+    for (const Point point : watched) before.push_back(around(point));
     return millisecondsFor([&] {
       desktop_.click(at);
-      await("a change", [&] { return desktop_.look(area) != before; });
+      for (std::size_t i = 0; i < watched.size(); ++i) {
+        await("a change", [&] { return around(watched[i]) != before[i]; });
+      }
     });
   }
-  double timeScreenChange(Point button) { return timeClick(button, Box{20, 560, 100, 620}); }
+  /// Watches both sides, which the monster cannot cross at once.
+  double timeScreenChange(Point button) { return timeClick(button, {{8, 600}, {952, 600}}); }
 
   void measureStart() {
     std::vector<double> bare;
@@ -122,7 +128,7 @@ class Bench {
     report(theme + " table, CPU", percentOfACore(program_->id()), "% of a core");
 
     std::vector<double> presses;
-    for (const Point at : fullTicket()) presses.push_back(timeClick(at));
+    for (const Point at : fullTicket()) presses.push_back(timeClick(at, {at}));
     report(theme + " table, press to picture (slowest of 10)", std::ranges::max(presses), "ms");
     for (const auto& [name, button] :
          {std::pair{"help", place::Info}, {"pays", place::PayoutBoard}}) {
@@ -130,8 +136,8 @@ class Bench {
       timeScreenChange(place::Return);
     }
 
-    const auto lamp = Box::centred({60, 10}).movedBy({278, 627});  // Where GAME OVER shows.
-    timeClick(place::StartRoll, lamp);
+    desktop_.click(place::StartRoll);
+    std::this_thread::sleep_for(14s);  // The slowest draw.
     report(theme + " table with a result, CPU", percentOfACore(program_->id()), "% of a core");
     timeScreenChange(place::HomeButton);
   }

@@ -11,7 +11,8 @@ namespace {
 using testing::MatchesRegex;
 
 constexpr Box bankLine{0, 0, 960, 20};
-constexpr Box corner{20, 560, 100, 620};  ///< Still on every screen, and different on each.
+/// Bare background, which tells the title, the classic table and a side screen apart.
+constexpr Box corner{4, 560, 12, 620};
 
 /// The built program, in a real window, with a save folder of its own.
 struct RealGame : testing::Test {
@@ -52,7 +53,7 @@ TEST_F(RealGame, PlaysAGameAndFindsTheBankAgainAtTheNextStart) {
   for (int spot = 1; spot <= 73; spot += 9) desktop.click(MarkerPosition(spot));
   desktop.click(place::StartRoll);
   await("the stake to be taken", [&] { return saved("fakemoney", "overall").has_value(); });
-  await("the table", [&] { return desktop.look(Point{146, 150}) == 0x0000FF; });
+  await("the table", [&] { return desktop.look(corner) != title; });
   for (const Point button : {place::Info, place::Return, place::PayoutBoard}) {
     clickAndAwaitNextScreen(button);
   }
