@@ -90,6 +90,8 @@ TEST_F(RealGame, PlaysWithoutASoundDeviceInAWindowOfAnotherShape) {
 TEST_F(RealGame, RunsInstalledAndNamesADataFileThatIsMissing) {
   Process install({"cmake", "--install", KENO_BUILD_FOLDER, "--prefix", home / "prefix"});
   ASSERT_EQ(install.exitCode(), 0);
+  EXPECT_THAT(contentsOf(home / "prefix/share/applications/keno.desktop"),
+              testing::HasSubstr(home / "prefix/bin/keno"));
   start(home / "prefix/bin/keno");
   awaitTitle();
 
