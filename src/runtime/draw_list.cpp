@@ -1,6 +1,6 @@
 #include "runtime/draw_list.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace runtime {
 
@@ -9,9 +9,12 @@ void DrawList::sprite(const Sprite& sprite, Point at, int frame) {
 }
 
 void DrawList::text(const TextStyle& style, Point at, std::string_view text) {
-  for (const auto line : std::views::split(text, '#')) {
-    commands_.emplace_back(DrawText{{line.begin(), line.end()}, at, style});
+  if (text.empty()) return;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('#', start), text.size());
+    commands_.emplace_back(DrawText{std::string(text.substr(start, end - start)), at, style});
     at.y += style.font.lineHeight;
+    start = end + 1;
   }
 }
 
