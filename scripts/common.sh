@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
                libsdl2-mixer-dev fonts-roboto-unhinted xdg-utils)
 desktop_packages=(xvfb libx11-dev libxtst-dev)
-test_packages=(libgtest-dev libgmock-dev clang-format)
+test_packages=(libgtest-dev libgmock-dev)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {
@@ -25,7 +25,7 @@ install_packages() {
 
   echo "Installing: ${missing[*]}"
   if ((EUID != 0)); then
-    command -v sudo >/dev/null || { echo "There is no sudo: install these as root." >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "There is no sudo: install these as root." >&2; return 1; }
     as_root=(sudo)
   fi
   "${as_root[@]}" apt-get update

@@ -31,7 +31,7 @@ constexpr Field setting(std::string_view name) {
           }};
 }
 
-template <Money GameState::*member>
+template <Money GameState::* member>
 constexpr Field amount(std::string_view name) {
   return {{"fakemoney", name},
           [](const GameState& state) { return (state.*member).inDollars(); },

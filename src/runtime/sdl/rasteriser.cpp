@@ -68,7 +68,7 @@ Axes axesOf(const Shape& shape, double scale) {
 
 /// The whole pixels that the box covers along those axes.
 SDL_Rect cover(const Box& box, const Axes& axes) {
-  const auto span = [&](double Point::*side) {
+  const auto span = [&](double Point::* side) {
     const auto [low, high] = std::minmax({
         axes.x.*side * box.left + axes.y.*side * box.top,
         axes.x.*side * box.right + axes.y.*side * box.top,
