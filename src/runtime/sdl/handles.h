@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace runtime::sdl {
 
@@ -29,6 +30,8 @@ T* checked(T* result, const std::string& complaint) {
   if (!result) fail(complaint);
   return result;
 }
+
+inline bool videoDriverIs(std::string_view name) { return name == SDL_GetCurrentVideoDriver(); }
 
 /// Shuts one of SDL's libraries down when it goes out of scope.
 template <auto shutDown>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/sdl/application.h"
+#include "runtime/sdl/canvas.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/timing.h"
 
@@ -30,6 +31,7 @@ class Window {
   Rasteriser rasteriser_;
   Painter painter_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
+  Canvas canvas_;
   Viewport view_;
   Clock::time_point settlesAt_;
   Surface draft_;  ///< The picture at its old scale, while the window's edge is being dragged.
