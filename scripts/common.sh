@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
                libsdl2-mixer-dev fonts-roboto-unhinted xdg-utils)
 desktop_packages=(xvfb libx11-dev libxtst-dev)
-test_packages=(libgtest-dev libgmock-dev)
+test_packages=(libgtest-dev libgmock-dev openbox weston libgl1-mesa-dri)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

@@ -4,26 +4,28 @@
 
 #include "build_settings.h"
 #include "runtime/sdl/sdl_platform.h"
+#include "support/desktop.h"
 #include "support/player.h"
+#include "support/scratch_folder.h"
 
 namespace runtime::sdl {
 namespace {
 
 namespace place = keno::place;
 
+Application windowlessApplication(const char* audioDriver) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_setenv("SDL_AUDIODRIVER", audioDriver, 1);
+  return {"Keno", keno::screenSize, KENO_DATA_FOLDER, keno::build::fontFile,
+          keno::sprites::iconFile};
+}
+
 /// The real platform on SDL's windowless drivers, in a window far wider than the picture.
 struct SdlInput : testing::Test {
   static constexpr int width = 1600;
   static constexpr int height = 320;
 
-  static Application application() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return {"Keno", keno::screenSize, KENO_DATA_FOLDER, keno::build::fontFile,
-            keno::sprites::iconFile};
-  }
-
-  SdlPlatform platform{application()};
+  SdlPlatform platform{windowlessApplication("dummy")};
   Random random{1};
   MemoryStorage file;
   keno::Game game{platform, random, file, std::cerr};
@@ -88,6 +90,29 @@ TEST_F(SdlInput, AHeldBackKeyIsOneStep) {
     EXPECT_EQ(game.stage().screen(), keno::ClassicRoom);
     touch(place::HomeButton);
   }
+}
+
+TEST(Mixer, PlaysAnEffectAndLoopsATune) {
+  const ScratchFolder folder;
+  SDL_setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+  SdlPlatform platform(windowlessApplication("disk"));
+  const auto samplesOf = [](Sound sound) {
+    constexpr std::size_t header = 44;
+    return contentsOf(std::filesystem::path(KENO_DATA_FOLDER) / sound.file).substr(header);
+  };
+  const auto awaitHearing = [&](const std::string& what, const std::string& samples) {
+    await(what, [&] {
+      platform.show({});
+      return contentsOf(folder / "heard").find(samples) != std::string::npos;
+    });
+  };
+
+  platform.play(keno::Ding);
+  awaitHearing("the effect", samplesOf(keno::Ding));
+
+  const Sound shortTune = keno::MenuSelect;
+  platform.loop(shortTune);
+  awaitHearing("the tune twice in a row", samplesOf(shortTune) + samplesOf(shortTune));
 }
 
 TEST(Painter, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {

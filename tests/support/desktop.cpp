@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <span>
 #include <stdexcept>
 #include <thread>
 
@@ -63,6 +62,7 @@ int Process::exitCode() {
 struct Desktop::Connection {
   Display* display = nullptr;
   Window window = None;
+  Window frame = None;  ///< Without a window manager, the window itself.
 
   ~Connection() {
     if (display) XCloseDisplay(display);
@@ -70,34 +70,47 @@ struct Desktop::Connection {
 
   bool isShownWithTitle(Window candidate, const std::string& title) const {
     XWindowAttributes attributes{};
-    char* name = nullptr;
-    const bool matches = XGetWindowAttributes(display, candidate, &attributes) &&
-                         attributes.map_state == IsViewable &&
-                         XFetchName(display, candidate, &name) && name == title;
-    if (name) XFree(name);
+    XTextProperty name{};
+    const bool matches =
+        XGetWindowAttributes(display, candidate, &attributes) &&
+        attributes.map_state == IsViewable &&
+        XGetTextProperty(display, candidate, &name, XInternAtom(display, "_NET_WM_NAME", False)) &&
+        reinterpret_cast<const char*>(name.value) == title;
+    if (name.value) XFree(name.value);
     return matches;
   }
 
-  Window find(const std::string& title) const {
+  std::vector<Window> childrenOf(Window parent) const {
     Window unused = None;
     Window* children = nullptr;
     unsigned count = 0;
-    XQueryTree(display, DefaultRootWindow(display), &unused, &unused, &children, &count);
-    Window found = None;
-    for (const Window child : std::span(children, count)) {
-      if (isShownWithTitle(child, title)) found = child;
-    }
+    XQueryTree(display, parent, &unused, &unused, &children, &count);
+    std::vector<Window> list(children, children + count);
     if (children) XFree(children);
-    return found;
+    return list;
+  }
+
+  bool find(const std::string& title) {
+    for (const Window outer : childrenOf(DefaultRootWindow(display))) {
+      auto candidates = childrenOf(outer);
+      candidates.push_back(outer);
+      for (const Window candidate : candidates) {
+        if (!isShownWithTitle(candidate, title)) continue;
+        window = candidate;
+        frame = outer;
+        return true;
+      }
+    }
+    return false;
   }
 };
 
-Desktop::Desktop() : x_(std::make_unique<Connection>()) {
+Desktop::Desktop(int width, int height) : x_(std::make_unique<Connection>()) {
   // The server picks a free display, and writes its number once it takes connections.
   const ScratchFolder folder;
   server_ = std::make_unique<Process>(std::vector<std::string>{
-      "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 2400x1600x24 -noreset 3>\"$0\"",
-      folder / "number"});
+      "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 $1x$2x24 -noreset 3>\"$0\"", folder / "number",
+      std::to_string(width), std::to_string(height)});
   await("Xvfb", [&] { return contentsOf(folder / "number").ends_with('\n'); });
   name_.append(":").append(contentsOf(folder / "number")).pop_back();
 
@@ -115,8 +128,17 @@ std::vector<std::string> Desktop::environment(const std::filesystem::path& dataH
 }
 
 void Desktop::awaitWindow(const std::string& title) {
-  await("a window called " + title, [&] { return (x_->window = x_->find(title)) != None; });
+  await("a window called " + title, [&] { return x_->find(title); });
   XSetInputFocus(x_->display, x_->window, RevertToPointerRoot, CurrentTime);
+}
+
+runtime::Box Desktop::outline() const {
+  XWindowAttributes frame{};
+  if (!XGetWindowAttributes(x_->display, x_->frame, &frame)) {
+    throw std::runtime_error("the window is gone");
+  }
+  const runtime::Point corner{static_cast<double>(frame.x), static_cast<double>(frame.y)};
+  return {corner.x, corner.y, corner.x + frame.width, corner.y + frame.height};
 }
 
 void Desktop::click(runtime::Point at) {

@@ -35,12 +35,12 @@ class Process {
   pid_t id_ = 0;
 };
 
-/// An X server with no window manager, and so with one window at a time in its middle.
+/// An X server, with no window manager unless one is started on it.
 class Desktop {
  public:
   using Pixels = std::vector<std::uint32_t>;
 
-  Desktop();
+  explicit Desktop(int width = 2400, int height = 1600);
   ~Desktop();
 
   /// For a program that is to run here, play into the void and save under `dataHome`.
@@ -48,6 +48,8 @@ class Desktop {
 
   /// Waits for a window with this title, which the calls below then work on.
   void awaitWindow(const std::string& title);
+  /// Where the window lies on the display, with the frame that a window manager has given it.
+  runtime::Box outline() const;
   void click(runtime::Point at);
   void pressBackspace();
   void resize(int width, int height);
