@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -62,7 +63,6 @@ int Process::exitCode() {
 struct Desktop::Connection {
   Display* display = nullptr;
   Window window = None;
-  Window frame = None;  ///< Without a window manager, the window itself.
 
   ~Connection() {
     if (display) XCloseDisplay(display);
@@ -90,18 +90,20 @@ struct Desktop::Connection {
     return list;
   }
 
-  bool find(const std::string& title) {
-    for (const Window outer : childrenOf(DefaultRootWindow(display))) {
-      auto candidates = childrenOf(outer);
-      candidates.push_back(outer);
-      for (const Window candidate : candidates) {
-        if (!isShownWithTitle(candidate, title)) continue;
-        window = candidate;
-        frame = outer;
-        return true;
-      }
+  Window find(const std::string& title, Window parent) const {
+    for (const Window child : childrenOf(parent)) {
+      if (isShownWithTitle(child, title)) return child;
+      if (const Window inside = find(title, child)) return inside;
     }
-    return false;
+    return None;
+  }
+
+  /// Without a window manager, the window itself.
+  Window frame() const {
+    for (const Window outer : childrenOf(DefaultRootWindow(display))) {
+      if (std::ranges::count(childrenOf(outer), window) > 0) return outer;
+    }
+    return window;
   }
 };
 
@@ -128,13 +130,14 @@ std::vector<std::string> Desktop::environment(const std::filesystem::path& dataH
 }
 
 void Desktop::awaitWindow(const std::string& title) {
-  await("a window called " + title, [&] { return x_->find(title); });
+  await("a window called " + title,
+        [&] { return (x_->window = x_->find(title, DefaultRootWindow(x_->display))) != None; });
   XSetInputFocus(x_->display, x_->window, RevertToPointerRoot, CurrentTime);
 }
 
 runtime::Box Desktop::outline() const {
   XWindowAttributes frame{};
-  if (!XGetWindowAttributes(x_->display, x_->frame, &frame)) {
+  if (!XGetWindowAttributes(x_->display, x_->frame(), &frame)) {
     throw std::runtime_error("the window is gone");
   }
   const runtime::Point corner{static_cast<double>(frame.x), static_cast<double>(frame.y)};
